@@ -87,6 +87,44 @@ int RecorrerLevantamientoHasta(const char* ruta, F&& leer)
     });
 }
 
+// Walks the field book for the names of its point readings: registro(r)
+// for each record read, noLeido(nombre) for the name on each "P" line the
+// readers pass over (one that does not parse, or is too long or damaged to
+// be a record line). 0 when the file cannot be read.
+template <class Registro, class NoLeido>
+int RecorrerNombresPuntosLevantamiento(const char* ruta, Registro&& registro, NoLeido&& noLeido)
+{
+    char buffer[LONGITUD_BUFFER_REGISTRO];
+    Lev_t leido;
+    return RecorrerLineasFichero(ruta, [&](const LineaTexto& linea, int) {
+        if (EsLineaRegistro(linea)) {
+            CopiarLineaRegistro(buffer, linea);
+            if (ParsearLevantamiento(leido, buffer)) {
+                registro(static_cast<const Lev_t&>(leido));
+                return true;
+            }
+        } else if (!EsLineaPasada(linea)) {
+            return true;
+        }
+        // A point line: its first field starts with P, its name follows.
+        std::string_view t = linea.texto;
+        auto campo = [&t]() {
+            const std::size_t inicio = t.find_first_not_of(" \t");
+            t.remove_prefix(inicio == std::string_view::npos ? t.size() : inicio);
+            const std::string_view c = t.substr(0, t.find_first_of(" \t"));
+            t.remove_prefix(c.size());
+            return c;
+        };
+        const std::string_view tipo = campo();
+        if (tipo.empty() || (tipo[0] != 'P' && tipo[0] != 'p'))
+            return true;
+        const std::string_view nombre = campo();
+        if (!nombre.empty())
+            noLeido(nombre);
+        return true;
+    });
+}
+
 // A station line is one whose first field starts with S: the others need
 // not be copied or parsed to look for set-ups.
 bool PuedeSerEstacion(std::string_view texto)
@@ -665,33 +703,21 @@ int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros)
 int NombresPuntosNoLeidosLevantamiento(const char* ruta, std::vector<std::string>& nombres)
 {
     nombres.clear();
-    char buffer[LONGITUD_BUFFER_REGISTRO];
-    Lev_t registro;
-    return RecorrerLineasFichero(ruta, [&](const LineaTexto& linea, int) {
-        if (EsLineaRegistro(linea)) {
-            CopiarLineaRegistro(buffer, linea);
-            if (ParsearLevantamiento(registro, buffer))
-                return true;
-        } else if (!EsLineaPasada(linea)) {
-            return true;
-        }
-        // A point line: its first field starts with P, its name follows.
-        std::string_view t = linea.texto;
-        auto campo = [&t]() {
-            const std::size_t inicio = t.find_first_not_of(" \t");
-            t.remove_prefix(inicio == std::string_view::npos ? t.size() : inicio);
-            const std::string_view c = t.substr(0, t.find_first_of(" \t"));
-            t.remove_prefix(c.size());
-            return c;
-        };
-        const std::string_view tipo = campo();
-        if (tipo.empty() || (tipo[0] != 'P' && tipo[0] != 'p'))
-            return true;
-        const std::string_view nombre = campo();
-        if (!nombre.empty())
-            nombres.emplace_back(nombre);
-        return true;
-    });
+    return RecorrerNombresPuntosLevantamiento(
+        ruta, [](const Lev_t&) {}, [&](std::string_view nombre) { nombres.emplace_back(nombre); });
+}
+
+int MayorNumeroPuntoFicheroLevantamiento(const char* ruta)
+{
+    int mayor = 0;
+    RecorrerNombresPuntosLevantamiento(
+        ruta,
+        [&](const Lev_t& r) {
+            if (r.tipo == LEV_PUNTO)
+                mayor = MayorNumeroConNombre(mayor, r.nombre);
+        },
+        [&](std::string_view nombre) { mayor = MayorNumeroConNombre(mayor, std::string(nombre).c_str()); });
+    return mayor;
 }
 
 void RegistroPuntoLevantamiento(Lev_t& r, int numero, double horizontal, double vertical, double distancia,

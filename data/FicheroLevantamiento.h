@@ -129,6 +129,11 @@ int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros);
 // that must not give a name twice counts them with the records read. 0 when
 // the file cannot be read.
 int NombresPuntosNoLeidosLevantamiento(const char* ruta, std::vector<std::string>& nombres);
+// The greatest point number of the field book at `ruta`: among the names of
+// its point readings and of the point lines its readers pass over
+// (NombresPuntosNoLeidosLevantamiento). 0 when none is one or the book is
+// not there; of a book that does not read whole, the part read counts.
+int MayorNumeroPuntoFicheroLevantamiento(const char* ruta);
 // The point reading AnadirPuntoLevantamiento appends, into r.
 void RegistroPuntoLevantamiento(Lev_t& r, int numero, double horizontal, double vertical, double distancia,
                                 double alturaPrisma, const char* codigo);

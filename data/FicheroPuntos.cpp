@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CuadrosMensaje.h"
+#include "data/FicheroLevantamiento.h"
 #include "data/LineasFichero.h"
 #include "data/NumerosPunto.h"
 #include "data/RegistrosFichero.h"
@@ -94,19 +95,28 @@ int RecorrerPuntosHasta(const char* ruta, F&& leer)
     return RecorrerPuntosYPasadas(ruta, leer, [](const LineaTexto&, int) {});
 }
 
+// The name field of a line passed over: its first field; empty when the
+// line is all separators.
+std::string_view CampoNombre(const LineaTexto& linea)
+{
+    static constexpr const char* SEPARADORES = " ,\t";
+    std::string_view t = linea.texto;
+    const std::size_t inicio = t.find_first_not_of(SEPARADORES);
+    if (inicio == std::string_view::npos)
+        return {};
+    t.remove_prefix(inicio);
+    return t.substr(0, t.find_first_of(SEPARADORES));
+}
+
 // Whether a line passed over may hold the point named `nombre`: its first
 // field is that name, a NUL byte standing for any one character of it, or
 // for the blank after it (a write cut short leaves runs of NUL bytes in the
 // place of what was there).
 bool PuedeSerPuntoDe(const LineaTexto& linea, const char* nombre)
 {
-    static constexpr const char* SEPARADORES = " ,\t";
-    std::string_view t = linea.texto;
-    const std::size_t inicio = t.find_first_not_of(SEPARADORES);
-    if (inicio == std::string_view::npos)
+    const std::string_view campo = CampoNombre(linea);
+    if (campo.empty())
         return false;
-    t.remove_prefix(inicio);
-    const std::string_view campo = t.substr(0, t.find_first_of(SEPARADORES));
     const std::size_t n = std::strlen(nombre);
     if (campo.size() < n)
         return false;
@@ -575,17 +585,13 @@ int AvisarLineaQuePuedeTenerPunto(const char* ruta, const char* nombre)
 
 int NombresEnLineasNoLeidas(const char* ruta, std::vector<std::string>& nombres)
 {
-    static constexpr const char* SEPARADORES = " ,\t";
     nombres.clear();
     return RecorrerPuntosYPasadas(
         ruta, [](int, const Pun_t&) { return true; },
         [&](const LineaTexto& linea, int) {
-            std::string_view t = linea.texto;
-            const std::size_t inicio = t.find_first_not_of(SEPARADORES);
-            if (inicio == std::string_view::npos)
-                return;
-            t.remove_prefix(inicio);
-            nombres.emplace_back(t.substr(0, t.find_first_of(SEPARADORES)));
+            const std::string_view nombre = CampoNombre(linea);
+            if (!nombre.empty())
+                nombres.emplace_back(nombre);
         });
 }
 
@@ -657,20 +663,24 @@ int BuscarCoordenadasPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n
     return 1;
 }
 
-int SiguienteNumeroFicheroPuntos(const char* ruta)
+int SiguienteNumeroFicheroPuntos(const char* ruta, const char* rutaLibreta)
 {
+    // A point on a line the reader passes over is still in the file, and
+    // its name is taken.
     int mayor = 0;
-    const int leido = RecorrerPuntosHasta(ruta, [&](int, const Pun_t& p) {
-        mayor = MayorNumeroConNombre(mayor, p.nombre);
-        return true;
-    });
-    return SiguienteNumeroLeido(leido, mayor, ruta);
-}
-
-int SiguienteNumeroLeido(int leido, int mayor, const char* ruta)
-{
+    const int leido = RecorrerPuntosYPasadas(
+        ruta,
+        [&](int, const Pun_t& p) {
+            mayor = MayorNumeroConNombre(mayor, p.nombre);
+            return true;
+        },
+        [&](const LineaTexto& linea, int) {
+            mayor = MayorNumeroConNombre(mayor, std::string(CampoNombre(linea)).c_str());
+        });
     if (!leido && ruta != nullptr && ostrel::platform::FileExists(ruta))
         return NUMERO_PUNTO_SIN_LEER;
+    if (rutaLibreta != nullptr && rutaLibreta[0] != '\0')
+        mayor = std::max(mayor, MayorNumeroPuntoFicheroLevantamiento(rutaLibreta));
     return NumeroPuntoSiguiente(mayor);
 }
 
@@ -683,10 +693,10 @@ int NumeroPuntoGuardable(int numero, const char* ruta)
     return numero >= 1 ? 1 : 0;
 }
 
-int NumeroPuntoParaGuardar(int& numero, const char* ruta)
+int NumeroPuntoParaGuardar(int& numero, const char* ruta, const char* rutaLibreta)
 {
     if (numero == NUMERO_PUNTO_SIN_LEER)
-        numero = SiguienteNumeroFicheroPuntos(ruta);
+        numero = SiguienteNumeroFicheroPuntos(ruta, rutaLibreta);
     return NumeroPuntoGuardable(numero, ruta);
 }
 

@@ -118,22 +118,22 @@ int BuscarPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, int& in
 int BuscarPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n, int& indice);
 int BuscarCoordenadasPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n, Punto3D& coordenadas);
 // The next point number (NumerosPunto.h) for the points file at `ruta`: the
-// greatest point number among its points plus one, 1 when it holds none or
-// is not there; 0 when no number is left; NUMERO_PUNTO_SIN_LEER when the
-// file is there but cannot be read.
-int SiguienteNumeroFicheroPuntos(const char* ruta);
-// The same for a screen that read the file at `ruta` itself: `leido` what
-// its reader answered, `mayor` the greatest point number among the points
-// it took (MayorNumeroPunto).
-int SiguienteNumeroLeido(int leido, int mayor, const char* ruta);
+// greatest point number among its points and the names of the lines passed
+// over without a point (NombresEnLineasNoLeidas), plus one; 1 when it holds
+// none or is not there; 0 when no number is left; NUMERO_PUNTO_SIN_LEER
+// when the file is there but cannot be read. A screen that also notes its
+// points in the field book at `rutaLibreta` gives it, and the book's point
+// numbers count too (MayorNumeroPuntoFicheroLevantamiento).
+int SiguienteNumeroFicheroPuntos(const char* ruta, const char* rutaLibreta = nullptr);
 // 1 when `numero`, from SiguienteNumeroFicheroPuntos on `ruta`, is a point
 // number to store a point under; otherwise the user is told why no point is
 // stored (no number left, or the file could not be read, naming it) and 0.
 int NumeroPuntoGuardable(int numero, const char* ruta);
 // The same for a screen that holds the next number between the points it
-// stores: a file that could not be read is read again first, so that once
-// the disk answers again the numbering goes on from what the file holds.
-int NumeroPuntoParaGuardar(int& numero, const char* ruta);
+// stores: a file that could not be read is read again first (with the
+// field book at `rutaLibreta`, when given), so that once the disk answers
+// again the numbering goes on from what the files hold.
+int NumeroPuntoParaGuardar(int& numero, const char* ruta, const char* rutaLibreta = nullptr);
 // A new point for the file at `ruta`: its name the next point number
 // (SiguienteNumeroFicheroPuntos; "1" when the file has none or is not
 // there), its coordinates unknown, its codes and mark empty. 0, with an

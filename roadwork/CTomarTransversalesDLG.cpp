@@ -78,12 +78,21 @@ void OrdenarPuntos(Vector<perfilpk_t>& puntos)
     OrdenarPuntosTransversal(puntos.HacerContiguo(), puntos.NumElementos());
 }
 
-// The next point number of a points file (SiguienteNumeroFicheroPuntos). A
-// file that cannot be read is told now; it gives no number, and a
-// measurement reads it again before it stores anything.
+// The project's field book, where each point measured is noted too; empty
+// when the project names none.
+std::string RutaLibreta()
+{
+    char libreta[256];
+    return LeerRutaProyecto(libreta, TIPO_LEVANTAMIENTO, ProyectoActual) == 1 ? libreta : "";
+}
+
+// The next point number of a points file and the project's field book
+// (SiguienteNumeroFicheroPuntos), so that no point of either is numbered
+// again. A points file that cannot be read is told now; it gives no number,
+// and a measurement reads it again before it stores anything.
 int NumeroInicial(const char* ruta)
 {
-    const int numero = SiguienteNumeroFicheroPuntos(ruta);
+    const int numero = SiguienteNumeroFicheroPuntos(ruta, RutaLibreta().c_str());
     if (numero == NUMERO_PUNTO_SIN_LEER)
         MensajeError(1, 7, 4);
     return numero;
@@ -362,13 +371,13 @@ bool CTomarTransversalesDLG::PedirCodigoUsuario()
 
 void CTomarTransversalesDLG::AnotarLibreta(double horizontal, double vertical, double distancia, const char* codigo)
 {
-    char libreta[256];
-    if (LeerRutaProyecto(libreta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1)
+    const std::string libreta = RutaLibreta();
+    if (libreta.empty())
         return;
     const std::string numero = FormatearTexto("%d", m_numero);
     const std::string linea =
         LineaPuntoLibreta(numero.c_str(), horizontal, vertical, distancia, AlturaPrisma, codigo);
-    const int escrito = AnadirLineasLibreta(libreta, linea);
+    const int escrito = AnadirLineasLibreta(libreta.c_str(), linea);
     if (escrito == 0)
         MensajeError(2, 6, 86);
     else if (escrito < 0 && escrito != LIBRETA_LINEA_RECHAZADA)
@@ -388,7 +397,7 @@ int CTomarTransversalesDLG::Medir()
 
     // Past the last point number, or from a points file that cannot be
     // read, nothing is measured.
-    if (!NumeroPuntoParaGuardar(m_numero, m_puntos))
+    if (!NumeroPuntoParaGuardar(m_numero, m_puntos, RutaLibreta().c_str()))
         return 0;
     std::snprintf(m_ultimoPunto.nombre, sizeof m_ultimoPunto.nombre, "%d", m_numero);
     m_ultimoPunto.x = m_ultimoPunto.y = m_ultimoPunto.z = 0.0;

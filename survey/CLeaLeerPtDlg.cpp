@@ -253,14 +253,10 @@ void CLeaLeerPtDlg::MostrarEtiquetas()
 
 int CLeaLeerPtDlg::SiguienteNumeroPunto(int* siguiente)
 {
-    int mayor = 0;
-    for (int i = 0; i < puntos.NumElementos(); ++i)
-        mayor = MayorNumeroConNombre(mayor, puntos[i].nombre);
-    mayor = std::max(mayor, MayorNumeroPuntoLevantamiento(levantamiento));
-    for (const auto* noLeidos : {&noLeidosLibreta, &noLeidosPuntos})
-        for (const std::string& nombre : *noLeidos)
-            mayor = MayorNumeroConNombre(mayor, nombre.c_str());
-    *siguiente = puntosSinLeer ? NUMERO_PUNTO_SIN_LEER : NumeroPuntoSiguiente(mayor);
+    // The rule of every screen that numbers its points, read from the files.
+    *siguiente = puntosSinLeer ? NUMERO_PUNTO_SIN_LEER : SiguienteNumeroFicheroPuntos(rutaPuntos, rutaLevantamiento);
+    if (*siguiente == NUMERO_PUNTO_SIN_LEER)
+        puntosSinLeer = 1;
     return *siguiente >= 1 ? 1 : 0;
 }
 

@@ -95,7 +95,7 @@ public:
     int Medir();
     // The number proposed at opening: after the greatest point number of the
     // points, the field book and the lines of both passed over
-    // (NumerosPunto.h). 0, and the answer 0, when none is left;
+    // (SiguienteNumeroFicheroPuntos with the field book). 0, and the answer 0, when none is left;
     // NUMERO_PUNTO_SIN_LEER, and 0, when the points file could not be read.
     int SiguienteNumeroPunto(int* numero);
     static void CalcularPerfilCodigo(const Vector<Pun_t>& puntos, Vector<tempLon_t>& perfil, const char* nombre);

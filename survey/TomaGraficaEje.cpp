@@ -376,8 +376,8 @@ void TomaGraficaEje::RecuperarEstadoPerfil()
 int TomaGraficaEje::SiguienteNumeroPunto()
 {
     puntos.Reiniciar();
-    const int leido = LeerFicheroPuntos(puntos, rutaPuntos);
-    siguienteNumero = SiguienteNumeroLeido(leido, MayorNumeroPunto(puntos), rutaPuntos);
+    LeerFicheroPuntos(puntos, rutaPuntos);
+    siguienteNumero = SiguienteNumeroFicheroPuntos(rutaPuntos);
     return siguienteNumero;
 }
 

@@ -62,9 +62,7 @@ BOOL CCalculoCentroCirculoDlg::OnInitDialog()
         return TRUE;
     }
     RellenarJalones();
-    Vector<Pun_t> puntos(128);
-    const int leido = LeerFicheroPuntos(puntos, ruta);
-    m_siguiente = SiguienteNumeroLeido(leido, MayorNumeroPunto(puntos), ruta);
+    m_siguiente = SiguienteNumeroFicheroPuntos(ruta);
     SetDlgItemText(IDC_CCC_CALCULAR, LeeMensaje(2, 1, 80));
     SetDlgItemText(IDC_CCC_GRABAR, LeeMensaje(2, 1, 11));
     // The drawing's buffers for its size, before anything is drawn in it.
@@ -89,8 +87,6 @@ int CCalculoCentroCirculoDlg::LeerJalon()
     }
     return TomarAlturaJalon(this, IDC_CCC_JALON, 6, 8);
 }
-
-int CCalculoCentroCirculoDlg::MayorNumeroPunto(const Vector<Pun_t>& puntos) { return ::MayorNumeroPunto(puntos); }
 
 void CCalculoCentroCirculoDlg::Elegir(int i)
 {

@@ -39,8 +39,6 @@ public:
     int LeerJalon();
     static void DibujarCirculo(CBrenzCAD& dibujo, const Punto3D& p1, const Punto3D& p2, const Punto3D& p3,
                                const Punto3D& centro);
-    // The greatest point number among the names, 0 when none is one.
-    static int MayorNumeroPunto(const Vector<Pun_t>& puntos);
 
     CBrenzCAD& Dibujo() { return m_cad; }
     // The number the centre is stored under; 0 when none is left,

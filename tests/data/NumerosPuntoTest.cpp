@@ -83,6 +83,55 @@ TEST(NumerosPunto, NextNumberOfAPointsFile)
     EXPECT_STREQ(p.nombre, "1") << "no file";
 }
 
+// A point on a line the reader passes over is still in the file, and a point
+// the field book notes may be missing from the points file: their numbers
+// are taken all the same, so no screen gives one of them to a second point.
+TEST(NumerosPunto, NumbersOnLinesNotReadAndInTheFieldBookAreTaken)
+{
+    using namespace std::string_literals;
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cuadros;
+    const std::string puntos = "1 1.000 2.000 3.000 A\n2 1.000 2.000 3.000 A\n";
+    const std::string largo(300, 'C');
+    const struct {
+        const char* por;
+        std::string masPuntos;
+        std::string libreta;  // empty: no field book
+        int siguiente;
+    } casos[] = {
+        {"a points line that does not parse", "3 abc 2.000 3.000 X\n", "", 4},
+        {"a points line damaged by NUL bytes", "7 1.000 2.000 3.000 A\0\0\n"s, "", 8},
+        {"a points line too long to read", "9 1.000 2.000 3.000 " + largo + "\n", "", 10},
+        {"a line passed over whose name is no number", "B12 abc 2.000 3.000 X\n", "", 3},
+        {"a line passed over holding the last number", "2147483646 abc 2.000 3.000 X\n", "", 0},
+        {"a heading above the first point is no point", "", "", 3},
+        {"a point of the field book alone", "", "S B1 1.500 0.000\nP 26 1.0000 2.0000 3.000 1.500 A\n", 27},
+        {"a field-book point line that does not parse", "", "S B1 1.500 0.000\nP 40 abc 2.0000 3.000 1.500 A\n",
+         41},
+        {"a field-book point line too long", "",
+         "S B1 1.500 0.000\nP 45 1.0000 2.0000 3.000 1.500 " + largo + "\n", 46},
+        {"a reading to a target is no point", "", "S B1 1.500 0.000\nE 50 1.0000 2.0000 3.000 1.500\n", 3},
+        {"a field book below the points file", "", "S B1 1.500 0.000\nP 1 1.0000 2.0000 3.000 1.500 A\n", 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        const std::string pun = Crear("tomados.pun", "NOMBRE X Y Z\n" + puntos + c.masPuntos);
+        const std::string lea = c.libreta.empty() ? Fichero("falta.lea") : Crear("tomados.lea", c.libreta);
+        const std::string antes = Contenido(pun), libretaAntes = c.libreta.empty() ? "" : Contenido(lea);
+        if (c.libreta.empty()) {
+            EXPECT_EQ(SiguienteNumeroFicheroPuntos(pun.c_str()), c.siguiente);
+        }
+        EXPECT_EQ(SiguienteNumeroFicheroPuntos(pun.c_str(), lea.c_str()), c.siguiente);
+        int numero = NUMERO_PUNTO_SIN_LEER;
+        EXPECT_EQ(NumeroPuntoParaGuardar(numero, pun.c_str(), lea.c_str()), c.siguiente != 0 ? 1 : 0);
+        EXPECT_EQ(numero, c.siguiente) << "read again before a point is stored";
+        EXPECT_EQ(Contenido(pun), antes);
+        if (!c.libreta.empty()) {
+            EXPECT_EQ(Contenido(lea), libretaAntes);
+        }
+    }
+}
+
 // A points file that is there but cannot be read gives no number: one
 // counted on from the part read could be a name it holds. A screen that
 // holds the number reads the file again before it stores a point, and goes
@@ -100,6 +149,9 @@ TEST(NumerosPunto, AFileThatCannotBeReadGivesNoNumber)
     {
         ostrel::testing::FalloLectura fallo(ruta);
         EXPECT_EQ(SiguienteNumeroFicheroPuntos(ruta.c_str()), NUMERO_PUNTO_SIN_LEER);
+        const std::string libreta = Crear("ilegible.lea", "S B1 1.500 0.000\nP 300 1.0000 2.0000 3.000 1.500 A\n");
+        EXPECT_EQ(SiguienteNumeroFicheroPuntos(ruta.c_str(), libreta.c_str()), NUMERO_PUNTO_SIN_LEER)
+            << "whatever the field book holds";
         Pun_t p{};
         EXPECT_EQ(SiguienteNombrePunto(p, ruta.c_str()), 0);
         EXPECT_STREQ(p.nombre, "");

@@ -504,6 +504,51 @@ TEST_F(TomaTransversalesSimulada, NoPointIsMeasuredWhileThePointsFileCannotBeRea
     EXPECT_EQ(ahora.substr(puntos.size(), 3), "22 ");
 }
 
+// Points the survey's readers pass over still hold their numbers: one on a
+// points line that does not read, one the field book notes with no point of
+// its number in the points file, one on a field-book line that does not
+// read. The survey numbers past them, and the point measured goes into both
+// files under that number.
+TEST_F(TomaTransversalesSimulada, NoNumberOfALineNotReadOrOfTheFieldBookIsGivenAgain)
+{
+    const std::string pun = demo + "demo.pun", lea = demo + "demo.lea";
+    const std::string puntosDemo = ProyectoPrueba::Leer(pun), libretaDemo = ProyectoPrueba::Leer(lea);
+    const struct {
+        const char* por;
+        std::string puntos, libreta;
+        int siguiente;
+    } casos[] = {
+        {"a points line that does not read", "30 abc 2.000 3.000 X\n", "", 31},
+        {"a point of the field book alone", "", "P 26 100.0000 100.0000 10.000 1.800 X\n", 27},
+        {"a field-book point line that does not read", "", "P 40 abc 100.0000 10.000 1.800 X\n", 41},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        platform::ReplaceFileContents(pun, puntosDemo + c.puntos);
+        platform::ReplaceFileContents(lea, libretaDemo + c.libreta);
+        CTomarTransversalesDLG dlg;
+        ASSERT_NO_FATAL_FAILURE(PrepararToma(dlg, demo + "toma.tra", {20.0}));
+        EXPECT_EQ(dlg.SiguienteNumero(), c.siguiente);
+    }
+    // The last case measured: point 41 in both files.
+    dialogos.SetTimeout(60000);
+    CTomarTransversalesDLG dlg;
+    ASSERT_NO_FATAL_FAILURE(PrepararToma(dlg, demo + "toma.tra", {20.0}));
+    dialogos.Expect(IDD_TOMAR_TRANSVERSALES, [&](DialogDriver& d) {
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 20000));
+        Medir(d, 0);
+        AceptarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(cuadros.Texts().empty()) << cuadros.Texts().front();
+    const std::string puntos = ProyectoPrueba::Leer(pun), libreta = ProyectoPrueba::Leer(lea);
+    ASSERT_EQ(puntos.substr(0, puntosDemo.size()), puntosDemo);
+    EXPECT_EQ(puntos.substr(puntosDemo.size(), 3), "41 ");
+    const std::string antes = libretaDemo + casos[2].libreta;
+    ASSERT_EQ(libreta.substr(0, antes.size()), antes);
+    EXPECT_NE(libreta.find("\nP 41 ", antes.size() - 1), std::string::npos) << libreta.substr(antes.size());
+}
+
 // Another program writes the cross-section file while the crew is on
 // section 20. A change to another section needs no word: the section is
 // spliced into the file as it is now. A change to section 20 itself is

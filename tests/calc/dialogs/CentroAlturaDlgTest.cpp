@@ -92,6 +92,25 @@ TEST_F(CentroCirculoDlgTest, ACentreJustBelowZeroIsStoredAsZero)
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntos + "4 0.000 0.000 0.000 CentroCirculo \n");
 }
 
+// A point on a line the reader passes over keeps its number: the centre is
+// stored past it, and the line stays as it was.
+TEST_F(CentroCirculoDlgTest, TheCentreIsNumberedPastAPointOnALineNotRead)
+{
+    const std::string puntos = "1 3.300 0.000 0.000  \n2 0.000 3.300 0.000  \n7 abc 2.000 3.000 X\n"
+                               "3 -3.300 0.000 0.000  \n";
+    ProyectoPrueba proyecto(puntos.c_str(), nullptr);
+    CCalculoCentroCirculoDlg dlg;
+    dialogos.Expect(IDD_CENTRO_CIRCULO, [&](DialogDriver& d) {
+        EXPECT_EQ(dlg.SiguienteNumero(), 8);
+        Elegir(d, "1", "2", "3");
+        d.Click(IDC_CCC_CALCULAR);
+        d.Click(IDC_CCC_GRABAR);
+        AceptarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntos + "8 0.000 0.000 0.000 CentroCirculo \n");
+}
+
 // The last point number is still given to a centre; past it none is
 // stored: the user is told and the file stays byte for byte.
 TEST_F(CentroCirculoDlgTest, NoCentreIsStoredPastTheLastPointNumber)
