@@ -61,14 +61,16 @@ bool EsFormatoJPEG(const std::string& formato)
 }
 
 // A limit of a bounding box as the server sent it: a number whole, in degrees
-// or metres, that the configuration keeps (within VALOR_MAXIMO_CAMPO, and
-// none so small it would be taken for damage when read back).
+// or metres, that the configuration keeps (within VALOR_MAXIMO_CAMPO). A
+// server that reprojects its extent sends rounding noise for a limit that
+// is 0 ("-1.2246467991473532E-16"): below MAGNITUD_MINIMA_REAL, which the
+// configuration would not read back, the limit is 0.
 bool LimiteWMS(const std::string& texto, double* valor)
 {
     double v = 0.0;
-    if (!LeerCampoReal(SinBlancos(texto), v) || (v != 0.0 && std::fabs(v) < MAGNITUD_MINIMA_REAL))
+    if (!LeerCampoReal(SinBlancos(texto), v))
         return false;
-    *valor = v;
+    *valor = std::fabs(v) < MAGNITUD_MINIMA_REAL ? 0.0 : v;
     return true;
 }
 

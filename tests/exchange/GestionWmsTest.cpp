@@ -4,6 +4,7 @@
 // stored on OK. Screens go to build/screens/.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -372,11 +373,11 @@ TEST_F(GestionWms, AFirstUseOpensAnEmptyListThatNuevoStarts)
 TEST_F(GestionWms, ALimitThatIsNoNumberRefusesTheChoiceNamingIt)
 {
     // The shared table, then what only a limit may hold: past what the
-    // configuration keeps, or so small it would read back as damage.
+    // configuration keeps.
     std::vector<std::string> malos;
     for (const ostrel::testing::NumeroMalo& malo : ostrel::testing::NUMEROS_MALOS)
         malos.push_back(malo.texto);
-    malos.insert(malos.end(), {"99999999999999999999", "1000000001", "1e-12", "- 1", "452000m"});
+    malos.insert(malos.end(), {"99999999999999999999", "1000000001", "- 1", "452000m"});
     const char* const atributos[] = {"minx", "miny", "maxx", "maxy"};
     const char* const nombres[] = {"minX", "minY", "maxX", "maxY"};
     std::string capacidades = "<?xml version='1.0' encoding=\"UTF-8\"?>\n<WMT_MS_Capabilities version=\"1.1.1\">\n"
@@ -441,6 +442,50 @@ TEST_F(GestionWms, ALimitThatIsNoNumberRefusesTheChoiceNamingIt)
     std::string despues;
     ASSERT_TRUE(ostrel::platform::ReadFileContents(carpeta + "wms.xml", despues));
     EXPECT_EQ(despues, lista);
+}
+
+// A server that reprojects its extent sends the rounding noise of a limit
+// that is 0 ("-1.2246467991473532E-16" for the sine of 180 degrees): the
+// system is chosen, and such a limit stored as 0; the smallest magnitude the
+// configuration keeps is stored as sent.
+TEST_F(GestionWms, ALimitOfRoundingNoiseIsZero)
+{
+    const std::string capacidades =
+        "<?xml version='1.0' encoding=\"UTF-8\"?>\n<WMT_MS_Capabilities version=\"1.1.1\">\n"
+        "<Capability><Request><GetMap><Format>image/jpeg</Format></GetMap></Request>\n"
+        "<Layer><Title>Mundo</Title>\n"
+        "<BoundingBox SRS=\"EPSG:3857\" minx=\"-1.2246467991473532E-16\" miny=\"9.99e-10\" maxx=\"1e-9\" "
+        "maxy=\"-1e-300\"/>\n"
+        "<Layer><Name>terreno</Name></Layer></Layer></Capability></WMT_MS_Capabilities>\n";
+    HttpTestServer servidor({{"/wms", HttpRoute::Ok(capacidades)}});
+    ASSERT_TRUE(servidor.Running());
+    Lista({{"Mundo", servidor.Url("/wms")}});
+    CGestionWmsDlg dlg;
+    dialogos.Expect(IDD_GESTION_WMS, [&](DialogDriver& d) {
+        Esperar(d, dlg);
+        d.Select(IDC_GW_SERVIDOR, 1);
+        ElegirCapas(d, {"terreno"});
+        ASSERT_EQ(d.Items(IDC_GW_SISTEMA), std::vector<std::string>{"EPSG:3857"});
+        d.Select(IDC_GW_SISTEMA, 0);
+        ostrel::testing::AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(cuadros.Texts().empty()) << cuadros.Texts().front();
+    const ConfiguracionWMS_t wms = Guardados();
+    EXPECT_STREQ(wms.src, "EPSG:3857");
+    const struct {
+        double guardado, esperado;
+        const char* por;
+    } limites[] = {
+        {wms.minX, 0.0, "minX: the noise of a reprojection"},
+        {wms.minY, 0.0, "minY: just below the smallest kept"},
+        {wms.maxX, 1e-9, "maxX: the smallest kept"},
+        {wms.maxY, 0.0, "maxY: negative noise"},
+    };
+    for (const auto& l : limites) {
+        EXPECT_EQ(l.guardado, l.esperado) << l.por;
+        EXPECT_FALSE(std::signbit(l.guardado)) << l.por << ": no -0 to show";
+    }
 }
 
 TEST_F(GestionWms, AServersExceptionsAreToldOnce)
