@@ -136,7 +136,8 @@ int FormatearLinea(char* texto, const Lin_t* v)
 
 // The vertices of the file, appended. A last line without a line end is a
 // vertex like any other. A line whose five numbers are not each one in full
-// is passed over, as one that lacks a field is.
+// is passed over, as one that lacks a field is, and so is a line damaged by
+// a NUL byte, which the reader hands out empty.
 int Lineas::Leer(const char* ruta, LineasNoLeidas* noLeidas)
 {
     if (noLeidas)
@@ -147,6 +148,11 @@ int Lineas::Leer(const char* ruta, LineasNoLeidas* noLeidas)
     int numero = 0;
     while (lector.LeerLinea()) {
         ++numero;
+        if (lector.Errores()) {
+            if (noLeidas)
+                noLeidas->Anotar(numero);
+            continue;
+        }
         const char* texto = lector.Linea();
         Lin_t v{};
         if (!VerticeDeLinea(texto, v)) {

@@ -41,7 +41,7 @@ public:
     virtual ~Lineas() = default;
 
     // Appends the vertices of the file; the lines that hold none (a number
-    // not whole, a field missing) go to `noLeidas` when given. A vertex
+    // not whole, a field missing, a NUL byte) go to `noLeidas` when given. A vertex
     // without a code, written as Escribir writes it (a blank after the
     // elevation), is one.
     int Leer(const char* ruta, LineasNoLeidas* noLeidas = nullptr);

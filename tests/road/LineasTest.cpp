@@ -131,10 +131,12 @@ TEST_F(LineasTest, WrittenVerticesReadBackOrTheWriteIsRefused)
 }
 
 // The lines that hold no vertex are named for the reader's caller: one with
-// a number not whole, one short of a field or of its code; not an empty line,
-// a heading without digits or a comment.
+// a number not whole, one short of a field or of its code, one damaged by
+// NUL bytes (a write cut short), wherever they are; not an empty line, a
+// heading without digits or a comment.
 TEST_F(LineasTest, LinesWithoutAVertexAreNamed)
 {
+    using namespace std::string_literals;
     const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "nombradas.lin";
     ostrel::platform::ReplaceFileContents(ruta, "PK DESPL X Y COTA CODIGO\n"
                                                 "10 0 1000 2000 50 EJE\n"
@@ -143,14 +145,18 @@ TEST_F(LineasTest, LinesWithoutAVertexAreNamed)
                                                 "* 20 0 1000 2020 51 EJE\n"
                                                 "20 0 1000 2020\n"
                                                 "20 3.5 1002 2022 51\n"
+                                                "20 0 1000 2020 51 EJE\0\0\0\n"s
+                                                "\0\0\0\0\0\0\n"s
+                                                "25 0 1000 20\x00" "5 51 EJE\n"s
                                                 "30 0 1000 2030 52 EJE");
     Lineas l;
     LineasNoLeidas noLeidas;
     noLeidas.Anotar(99);  // a reader's answer replaces what was there
     ASSERT_EQ(l.Leer(ruta.c_str(), &noLeidas), 1);
-    EXPECT_EQ(l.lineas.NumElementos(), 2);
-    EXPECT_EQ(noLeidas.Primeras(), (std::vector<int>{3, 6, 7}));
-    EXPECT_EQ(noLeidas.Cuantas(), 3);
+    ASSERT_EQ(l.lineas.NumElementos(), 2);
+    EXPECT_EQ(l.lineas[1].pk, 30.0);
+    EXPECT_EQ(noLeidas.Primeras(), (std::vector<int>{3, 6, 7, 8, 9}));
+    EXPECT_EQ(noLeidas.Cuantas(), 6);
 }
 
 // A number field is one only when all of it is. The file's reader passes
