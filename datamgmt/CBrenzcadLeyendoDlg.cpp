@@ -875,14 +875,10 @@ bool CBrenzcadLeyendoDlg::CargarPeraltes()
     std::vector<Peralte> valores;
     for (int i = 0; i < n; i++) {
         // The table reader has turned the crown marker "B" into the standard
-        // slope and refused every other text, so a slope that still is no
-        // number whole ends the loading as a record that does not read.
+        // slope and refused the file for any other text: each slope reads.
         Peralte p{peraltes[i].pk, 0.0, 0.0};
-        if (!LeerCampoReal(SinBlancos(peraltes[i].izquierda), p.izquierdo) ||
-            !LeerCampoReal(SinBlancos(peraltes[i].derecha), p.derecho)) {
-            std::free(peraltes);
-            return false;
-        }
+        LeerCampoReal(SinBlancos(peraltes[i].izquierda), p.izquierdo);
+        LeerCampoReal(SinBlancos(peraltes[i].derecha), p.derecho);
         minima = std::min(minima, std::min(p.izquierdo, p.derecho));
         maxima = std::max(maxima, std::max(p.izquierdo, p.derecho));
         valores.push_back(p);

@@ -588,6 +588,56 @@ TEST_F(DibujosProyectoTest, TheOlderMenusSuperelevationDrawingShowsChainageAndVa
     EXPECT_TRUE(cuadros.Shown().empty());
 }
 
+// The crown marker stands for the standard slope on both sides. A slope
+// that is no number in full refuses the file: the line is named once and
+// the superelevations are not drawn, none of them at a slope of 0.
+TEST_F(DibujosProyectoTest, TheSuperelevationDrawingTakesEverySlopeWholeOrNone)
+{
+    const std::string per = std::string(CarpetaProyecto) + "demo.per";
+    const std::string capa = LeeMensaje(1, 9, 104);
+    const struct {
+        const char* segunda;
+        int elementos;  // -1: refused, the line named
+    } casos[] = {
+        {"B", 0}, {"abc 3.0", -1}, {"nan 3.0", -1}, {"0x10 3.0", -1}, {"12abc 3.0", -1}, {"3.0 1e999", -1},
+    };
+    int dibujado = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.segunda);
+        platform::ReplaceFileContents(per, std::string("0.000 -2.0 -2.0\n10.000 ") + c.segunda + "\n20.000 4.0 -4.0\n");
+        ficheros.Choose(per);
+        std::map<std::string, int> capas;
+        AlDibujar([&](DialogDriver& d, CCadDlg& dlg) {
+            capas = Capas(dlg.Dibujo());
+            AceptarTitulo(d);
+        });
+        if (c.elementos < 0)
+            cuadros.Answer(IDOK);
+        const std::size_t antes = cuadros.Shown().size();
+        Elegir("Peraltes > Seleccionar Fichero", MenuAnteriorTeclear);
+        if (c.elementos < 0) {
+            ASSERT_EQ(cuadros.Shown().size(), antes + 1);
+            EXPECT_EQ(cuadros.Shown().back().text, FormatearMensaje(2, 8, 111, 2, per.c_str()));
+            EXPECT_EQ(capas.count(capa) ? capas.at(capa) : 0, 0);
+        } else {
+            EXPECT_EQ(cuadros.Shown().size(), antes);
+            ASSERT_EQ(capas.count(capa), 1u);
+            dibujado = capas.at(capa);
+        }
+    }
+    // The crown at chainage 10 is -2 on both sides, as at 0: no value is
+    // written there, where a right side of 3 writes one.
+    platform::ReplaceFileContents(per, "0.000 -2.0 -2.0\n10.000 -2.0 3.0\n20.000 4.0 -4.0\n");
+    ficheros.Choose(per);
+    int conPendiente = 0;
+    AlDibujar([&](DialogDriver& d, CCadDlg& dlg) {
+        conPendiente = Capas(dlg.Dibujo()).at(capa);
+        AceptarTitulo(d);
+    });
+    Elegir("Peraltes > Seleccionar Fichero", MenuAnteriorTeclear);
+    EXPECT_EQ(dibujado, conPendiente - 1) << "one value fewer where the crown leaves the right side at -2";
+}
+
 // A stake-out along a polyline of the cartography, as a surveyor on base B1
 // of the demo does it: the polyline picked with the information tool, the
 // stake-out's entry dialog on it, the project file never touched.
