@@ -1,5 +1,6 @@
 // Fuzz target: the next point name proposed from a points file, and the
-// highest point number of a field book, whatever the names hold.
+// highest point number of a field book, whatever the names hold; the next
+// number with the field book is past every number either file takes.
 #include "FuzzFichero.h"
 
 #include <cstdlib>
@@ -20,6 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
     Vector<Lev_t> registros;
     LeerFicheroLevantamiento(registros, libreta.c_str());
     if (MayorNumeroPuntoLevantamiento(registros) < 0)
+        std::abort();
+    // The book's point lines that do not read count too, never fewer.
+    const int mayorLibreta = MayorNumeroPuntoFicheroLevantamiento(libreta.c_str());
+    if (mayorLibreta < MayorNumeroPuntoLevantamiento(registros))
+        std::abort();
+    const int solo = SiguienteNumeroFicheroPuntos(puntos.c_str());
+    const int conLibreta = SiguienteNumeroFicheroPuntos(puntos.c_str(), libreta.c_str());
+    if (conLibreta != 0 && (solo == 0 || conLibreta < solo || conLibreta <= mayorLibreta))
         std::abort();
     return 0;
 }
