@@ -33,6 +33,7 @@ int LectorTexto::LeerLinea()
     if (lineas == nullptr || !lineas->Siguiente(leida))
         return 0;
     const bool danada = leida.TieneNul();
+    larga = !leida.CabeEnPieza();
     const std::size_t n = danada ? 0 : std::min<std::size_t>(leida.texto.size(), sizeof linea - 1);
     std::memcpy(linea, leida.texto.data(), n);
     linea[n] = '\0';
@@ -40,6 +41,11 @@ int LectorTexto::LeerLinea()
     primerCampo = 1;
     posicion = 0;
     return 1;
+}
+
+bool LectorTexto::LecturaFallida() const
+{
+    return lineas != nullptr && !lineas->SinErrores();
 }
 
 const char* LectorTexto::Campo(const char* separadoresCampo)

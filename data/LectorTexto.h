@@ -40,6 +40,11 @@ public:
     // Lines from the current position to the end; closes the file.
     int ContarLineas();
     int Errores() const { return errores; }
+    // The line read last did not fit in one reading piece: only its start is
+    // in Linea().
+    bool LineaLarga() const { return larga; }
+    // A read of the file failed: LeerLinea answered 0 before its end.
+    bool LecturaFallida() const;
     void Cerrar();
 
 private:
@@ -49,6 +54,7 @@ private:
     std::unique_ptr<LineasFichero> lineas;
     const char* separadores;
     int errores = 0;
+    bool larga = false;
     char linea[256] = "";
     int primerCampo = 0;
     int posicion = 0;  // where the search for the next field starts

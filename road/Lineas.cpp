@@ -137,7 +137,9 @@ int FormatearLinea(char* texto, const Lin_t* v)
 // The vertices of the file, appended. A last line without a line end is a
 // vertex like any other. A line whose five numbers are not each one in full
 // is passed over, as one that lacks a field is, and so is a line damaged by
-// a NUL byte, which the reader hands out empty.
+// a NUL byte, which the reader hands out empty, or one too long to be read
+// whole (its code would be cut). A file whose reading fails part way is not
+// read: 0, as for one that does not open.
 int Lineas::Leer(const char* ruta, LineasNoLeidas* noLeidas)
 {
     if (noLeidas)
@@ -148,7 +150,7 @@ int Lineas::Leer(const char* ruta, LineasNoLeidas* noLeidas)
     int numero = 0;
     while (lector.LeerLinea()) {
         ++numero;
-        if (lector.Errores()) {
+        if (lector.Errores() || lector.LineaLarga()) {
             if (noLeidas)
                 noLeidas->Anotar(numero);
             continue;
@@ -164,7 +166,7 @@ int Lineas::Leer(const char* ruta, LineasNoLeidas* noLeidas)
         }
         lineas.Anadir(v);
     }
-    return 1;
+    return lector.LecturaFallida() ? 0 : 1;
 }
 
 // Every line is checked before the file is touched: a vertex whose line

@@ -148,6 +148,7 @@ TEST_F(LineasTest, LinesWithoutAVertexAreNamed)
                                                 "20 0 1000 2020 51 EJE\0\0\0\n"s
                                                 "\0\0\0\0\0\0\n"s
                                                 "25 0 1000 20\x00" "5 51 EJE\n"s
+                                                "27 0 1000 2027 51 " + std::string(300, 'C') + "\n"
                                                 "30 0 1000 2030 52 EJE");
     Lineas l;
     LineasNoLeidas noLeidas;
@@ -156,7 +157,22 @@ TEST_F(LineasTest, LinesWithoutAVertexAreNamed)
     ASSERT_EQ(l.lineas.NumElementos(), 2);
     EXPECT_EQ(l.lineas[1].pk, 30.0);
     EXPECT_EQ(noLeidas.Primeras(), (std::vector<int>{3, 6, 7, 8, 9}));
-    EXPECT_EQ(noLeidas.Cuantas(), 6);
+    EXPECT_EQ(noLeidas.Cuantas(), 7) << "the line too long to read whole among them";
+}
+
+// A file whose reading fails part way is not taken for the part read.
+TEST_F(LineasTest, AReadThatFailsPartWayReadsNothing)
+{
+    const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "cortada.lin";
+    std::string contenido;
+    for (int pk = 0; pk < 4000; pk += 10)
+        contenido += std::to_string(pk) + " 0 1000 2000 50 EJE\n";
+    ostrel::platform::ReplaceFileContents(ruta, contenido);
+    ostrel::platform::SetFileFaultHook([](const char* paso, const std::string&) { return std::strcmp(paso, "read") != 0; });
+    Lineas l;
+    const int leido = l.Leer(ruta.c_str());
+    ostrel::platform::SetFileFaultHook(nullptr);
+    EXPECT_EQ(leido, 0);
 }
 
 // A number field is one only when all of it is. The file's reader passes
