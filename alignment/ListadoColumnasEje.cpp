@@ -286,8 +286,14 @@ int Eje::LeerListado(const char* nombreFichero)
         ++leidas;
     }
     (void)pk0;  // the header's chainage is not used
-    // A read that failed leaves the axis as far as it was read, answered 0.
-    const bool leido = lineas->SinErrores() && f.Close();
+    // A read that fails part way takes nothing: the rest of the axis would
+    // be missing without a word.
+    if (!lineas->SinErrores()) {
+        FijarNumElementos(anteriores);
+        MensajeError(2, 7, 45);
+        return 0;
+    }
+    const bool leido = f.Close();
 
     if (columnas[COL_EJE_LONGITUD].ancho == 0)
         CalcularLongitudes();

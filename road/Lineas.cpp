@@ -139,7 +139,7 @@ int FormatearLinea(char* texto, const Lin_t* v)
 // is passed over, as one that lacks a field is, and so is a line damaged by
 // a NUL byte, which the reader hands out empty, or one too long to be read
 // whole (its code would be cut). A file whose reading fails part way is not
-// read: 0, as for one that does not open.
+// read: 0, as for one that does not open, with the list as it was.
 int Lineas::Leer(const char* ruta, LineasNoLeidas* noLeidas)
 {
     if (noLeidas)
@@ -147,6 +147,7 @@ int Lineas::Leer(const char* ruta, LineasNoLeidas* noLeidas)
     LectorTexto lector(ruta, " ,");
     if (lector.Errores())
         return 0;
+    const int anteriores = lineas.NumElementos();
     int numero = 0;
     while (lector.LeerLinea()) {
         ++numero;
@@ -166,7 +167,10 @@ int Lineas::Leer(const char* ruta, LineasNoLeidas* noLeidas)
         }
         lineas.Anadir(v);
     }
-    return lector.LecturaFallida() ? 0 : 1;
+    if (!lector.LecturaFallida())
+        return 1;
+    lineas.FijarNumElementos(anteriores);
+    return 0;
 }
 
 // Every line is checked before the file is touched: a vertex whose line

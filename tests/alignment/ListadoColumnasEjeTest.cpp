@@ -13,6 +13,7 @@
 #include "alignment/ListadoColumnasEje.h"
 #include "app/ClaveConf.h"
 #include "app/CuadrosMensaje.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/TestEnvironment.h"
@@ -378,6 +379,28 @@ TEST_F(ListadoColumnasTest, FilesThatCannotBeOpenedAreFailures)
     ASSERT_EQ(cuadros.Shown().size(), 1u);
     EXPECT_NE(cuadros.Shown()[0].text.find("no_existe.lst"), std::string::npos);
     EXPECT_EQ(leido.NumElementos(), 0);
+}
+
+// A listing whose reading fails part way is not taken for the part read: the
+// user is told and the axis is as it was.
+TEST_F(ListadoColumnasTest, AReadThatFailsPartWayTakesNothing)
+{
+    std::string contenido;
+    for (int i = 0; i < 2000; ++i)
+        contenido += Linea(i * 10.0, i * 10.0, 0.0, "100.0000", 0.0, 0.0) + "\n";
+    const std::string ruta = Ruta("cortado.lst");
+    Escribir(ruta, contenido);
+    Eje eje;
+    eje.Anadir(VerticeEje());
+    ostrel::testing::MessageBoxQueue cuadros;
+    cuadros.Answer(IDOK);
+    ostrel::platform::SetFileFaultHook([](const char* paso, const std::string&) { return std::strcmp(paso, "read") != 0; });
+    const int leido = eje.LeerListado(ruta.c_str());
+    ostrel::platform::SetFileFaultHook(nullptr);
+    EXPECT_EQ(leido, 0);
+    EXPECT_EQ(eje.NumElementos(), 1);
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 7, 45));
 }
 
 } // namespace

@@ -170,9 +170,14 @@ TEST_F(LineasTest, AReadThatFailsPartWayReadsNothing)
     ostrel::platform::ReplaceFileContents(ruta, contenido);
     ostrel::platform::SetFileFaultHook([](const char* paso, const std::string&) { return std::strcmp(paso, "read") != 0; });
     Lineas l;
+    Lin_t antes{};
+    antes.pk = 5.0;
+    l.lineas.Anadir(antes);
     const int leido = l.Leer(ruta.c_str());
     ostrel::platform::SetFileFaultHook(nullptr);
     EXPECT_EQ(leido, 0);
+    ASSERT_EQ(l.lineas.NumElementos(), 1) << "the vertices read before the failure are dropped";
+    EXPECT_EQ(l.lineas[0].pk, 5.0);
 }
 
 // A number field is one only when all of it is. The file's reader passes
