@@ -103,10 +103,13 @@ Clase Clasificar(const std::string& campo, bool comaDecimal, double& valor)
 }
 
 // A title, the columns' names or a spreadsheet's title row (its other cells
-// empty) hold nothing written as a number, however the line is split; a line
-// that holds one is a point's, which is never passed over unsaid.
+// empty) hold no digit and nothing written as a number, however the line is
+// split; a line that holds one ("P1,12abc,") is a point's, which is never
+// passed over unsaid.
 bool SinNumeros(const std::string& linea)
 {
+    if (linea.find_first_of("0123456789") != std::string::npos)
+        return false;
     for (std::size_t i = linea.find_first_not_of(" \t;,"); i != std::string::npos;) {
         const std::size_t fin = std::min(linea.find_first_of(" \t;,", i), linea.size());
         if (conversion::PareceNumero(std::string_view(linea).substr(i, fin - i)))
@@ -119,7 +122,7 @@ bool SinNumeros(const std::string& linea)
 // What a line read with one separator is.
 enum class Linea {
     Punto,
-    Cabecera,   // nothing written as a number, or words where both coordinates go: a header, if it comes first
+    Cabecera,   // no digit nor number, or words where both coordinates go: a header, if it comes first
     NoPunto,    // too few fields, or no name
     PuntoMalo,  // a point's line with a coordinate that is no number
 };

@@ -206,9 +206,9 @@ TEST_F(SolkanTest, ACoordinateThatIsNoNumberWholeRefusesTheText)
 // The fourth field is the elevation when it is a number, none when it is
 // empty, and must be one when it is written as one (an exponent has digits on
 // both sides); a word there starts the code list. The first line is a header
-// when it holds nothing written as a number (a title, the columns' names, a
-// spreadsheet's title row) or words where both coordinates go; a first line
-// with a number is a point, refused if it is none.
+// when it holds no digit and nothing written as a number (a title, the
+// columns' names, a spreadsheet's title row) or words where both coordinates
+// go; a first line with a digit is a point, refused if it is none.
 TEST_F(SolkanTest, AnElevationOrAFirstLineWrittenAsANumberMustBeOne)
 {
     const std::string noPunto = "no es un punto (nombre, X, Y, cota y códigos separados por tabuladores, puntos y "
@@ -229,6 +229,11 @@ TEST_F(SolkanTest, AnElevationOrAFirstLineWrittenAsANumberMustBeOne)
          "Línea 1: " + NoEsNumero("la X", "0x10"), ""},
         {"a first line with a number and a word is no header", "P1,1,dos,3\nP2,1,2,3\n",
          "Línea 1: " + NoEsNumero("la Y", "dos"), ""},
+        {"a first line with a word and an empty place", "P1,uno,\nP2,1,2,3\n", "Línea 1: " + NoEsNumero("la X", "uno"),
+         ""},
+        {"a first line with a coordinate gone wrong", "P1,12abc,\nP2,1,2,3\n",
+         "Línea 1: " + NoEsNumero("la X", "12abc"), ""},
+        {"a first line of two fields after semicolons", "P1;uno\nP2;1;2;3\n", "Línea 1: " + noPunto, ""},
         {"codes of an E and digits", "P1,1,2,E1\nP2,1,2,E-1\nP3,1,2,1E\n", "",
          "P1 1.000 2.000 0.000 E1 \nP2 1.000 2.000 0.000 E-1 \nP3 1.000 2.000 0.000 1E \n"},
         {"after blanks, a code of digits and an E", "P1 1 2 1E BORDE\n", "", "P1 1.000 2.000 0.000 1E BORDE \n"},
