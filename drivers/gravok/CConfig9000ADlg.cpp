@@ -116,15 +116,16 @@ void CConfig9000ADlg::OnOK()
     nuevos.modeloBusqueda = std::max(0, NumeroSeleccionado(listaModelos, 1) - 1);
     nuevos.canal = NumeroSeleccionado(listaCanales, valores.canal);
 
-    EnviarConAcuse(OrdenAjustesBusqueda(nuevos));
-    const int escrito = EscribirFicheroConfeqRadio(nuevos);
-    EndWaitCursor();
-    // Unwritten, the settings would come back as they were: the dialog stays
-    // for another try or a cancel.
-    if (!escrito) {
+    // The file first: unwritten, the settings would come back as they were
+    // while the instrument kept the new ones. Nothing is sent then, and the
+    // dialog stays for another try or a cancel.
+    if (!EscribirFicheroConfeqRadio(nuevos)) {
+        EndWaitCursor();
         AfxMessageBox(AVISO_SIN_ESCRITURA, MB_OK | MB_ICONHAND);
         return;
     }
+    EnviarConAcuse(OrdenAjustesBusqueda(nuevos));
+    EndWaitCursor();
     valores = nuevos;
     EndDialog(IDOK);
 }

@@ -806,8 +806,9 @@ bool FallaLecturaConfeq(const char* paso, const std::string&)
 
 // Its six values are read whole, whatever ends the last line. A file it
 // cannot take whole closes the dialog as cancelled, saying why, with the file
-// byte for byte; one it cannot write keeps it open; either way the surveyor
-// is told.
+// byte for byte; one it cannot write keeps it open with nothing sent to the
+// instrument, which would otherwise hold a range the file does not; either
+// way the surveyor is told.
 TEST_F(Gravok, SettingsDialogClosesOnAConfeqItCannotTakeWholeAndStaysOpenWhenItCannotBeWritten)
 {
     {
@@ -859,6 +860,7 @@ TEST_F(Gravok, SettingsDialogClosesOnAConfeqItCannotTakeWholeAndStaysOpenWhenItC
 
     ScriptedDialogs dialogos;
     ASSERT_TRUE(platform::ReplaceFileContents("confeq.dat", "1\n0\n0\n1\n20\n20\n"));
+    Conectar();
     // The hook is a plain function: the switch it reads is static, so it is
     // set afresh here for every run of the test.
     static bool fallar;
@@ -872,13 +874,18 @@ TEST_F(Gravok, SettingsDialogClosesOnAConfeqItCannotTakeWholeAndStaysOpenWhenItC
         EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
         EXPECT_THAT(cajas.Texts(),
                     ::testing::ElementsAre("No se pueden guardar los ajustes de la radio en el fichero confeq.dat"));
+        EXPECT_EQ(Cable(), "") << "nothing sent, not even the stop";
+        EXPECT_EQ(Leer("confeq.dat"), "1\n0\n0\n1\n20\n20\n");
+        EXPECT_EQ(platform::WaitCursorDepth(), 0);
         fallar = false;
         d.Click(IDOK);
         EXPECT_FALSE(platform::IsModalRunning(d.Dialog()));
     });
     driver.ConfEquipo();
     platform::SetFileFaultHook(nullptr);
+    EXPECT_EQ(cajas.Texts().size(), 1u);
     EXPECT_EQ(Leer("confeq.dat"), "1\n0\n0\n1\n20\n55\n");
+    EXPECT_EQ(Cable(), PARADA + PARADA + Tr("ZSE*4+21*100101000200055002000551g"));
     EXPECT_EQ(platform::WaitCursorDepth(), 0);
 }
 
