@@ -1,7 +1,6 @@
 #include "drivers/common/Gts.h"
 #include "drivers/common/Circulo.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -99,16 +98,6 @@ int LeerLineaAngulos(double* horizontal, double* vertical, ReglaAngulos regla, c
     if (!TextoVerificado(linea, texto) || !ParsearAngulos(texto, regla, horizontal, vertical))
         return 0;
     return *horizontal != 0 || *vertical != 0;
-}
-
-double DistanciaDeLinea(const char* linea)
-{
-    const std::size_t largo = std::strlen(linea);
-    if (largo < 4)
-        return 0;
-    char campo[9] = {};
-    std::memcpy(campo, linea + 3, std::min<std::size_t>(8, largo - 3));
-    return std::atof(campo) / 1000.0;
 }
 
 Acuse EnviarOrden(const char* comando)

@@ -36,8 +36,6 @@ int LeerLineaAngulos(double* horizontal, double* vertical, ReglaAngulos regla, c
 int ParsearAngulos(const char* linea, ReglaAngulos regla, double* horizontal, double* vertical);
 // A field's leading digits, the first three being whole gon.
 bool ConvertirAngulo(const char* campo, double* angulo);
-// The 8 characters from the line's fourth, in millimetres; 0 when the line is shorter.
-double DistanciaDeLinea(const char* linea);
 
 // What the instrument answered to a command frame.
 enum class Acuse { Aceptada, Rechazada, Ninguno };

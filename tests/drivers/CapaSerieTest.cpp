@@ -56,8 +56,35 @@ TEST(CamposGts, AngleFields)
         EXPECT_DOUBLE_EQ(v, c.v) << c.linea;
         EXPECT_DOUBLE_EQ(hz, c.hz) << c.linea;
     }
-    EXPECT_DOUBLE_EQ(gts::DistanciaDeLinea("?+00123456m0901234+1234567g"), 123.456);
-    EXPECT_DOUBLE_EQ(gts::DistanciaDeLinea("?+0"), 0);
+}
+
+// A distance is every digit of its field up to the unit, in millimetres, and
+// only in metres: a field that runs long, holds something else or ends in
+// another unit is no distance, never the part of it that looks like one.
+TEST(CamposGts, DistanceFieldIsReadWholeOrNotAtAll)
+{
+    struct Caso {
+        const char* texto;
+        int resultado;
+        double metros;
+    };
+    const Caso casos[] = {
+        {"?+00123456m0901234+1234567g", 1, 123.456},
+        {"R+00001500m0901234+1234567g", 1, 1.5},
+        {"?+999999999m0901234+1234567g", 1, 999999.999},
+        {"?+0", 0, 0},
+        {"?+1234567890m0901234+1234567g", 0, 0},
+        {"?+0012x456m0901234+1234567g", 0, 0},
+        {"?+00123456f0901234+1234567g", 0, 0},
+        {"?-00123456m0901234+1234567g", 0, 0},
+        {"<0901234+1234567g", 0, 0},
+        {"", 0, 0},
+    };
+    for (const Caso& c : casos) {
+        double metros = 0;
+        EXPECT_EQ(gts::DistanciaMedida(c.texto, &metros), c.resultado) << c.texto;
+        EXPECT_DOUBLE_EQ(metros, c.metros) << c.texto;
+    }
 }
 
 // The same line codes through the program's own port and through a driver
