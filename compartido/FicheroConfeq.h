@@ -11,9 +11,12 @@
 // line that failed stay in the outputs. Writers rewrite the whole file, or
 // leave the old one whole, and answer 0 when they could not.
 
-// Why a reader answered 0. Only a missing file is for the caller to start
-// from its own values; a file that is there but is not read is told to the
-// user and kept as it is, never written over in its place.
+// Why a reader answered 0. A missing file is for the caller to start from
+// its own values. A file that is there is never written over without the
+// user's word: one that reads but does not serve (a line that is no valid
+// number, a line missing, the other form) may be replaced only when the user
+// answers Yes to a question whose default is No, naming why; one that cannot
+// be read at all is only told. Otherwise it is kept as it is.
 enum {
     CONFEQ_LEIDO = 0,
     CONFEQ_SIN_FICHERO,      // there is no such file

@@ -14,12 +14,13 @@ int LeerFicheroConfeqRadio(int* v1, int* v2, int* v3, int* v4, int* v5, int* v6)
 
 // The driver's own settings dialog in place of the program's options: hands
 // it the configured prism and laser settings, runs it and takes back what the
-// user chose into the configuration file. 0 when the file could not be
-// written or read back. The radio driver's dialog keeps the file to itself:
-// it is only run, on the dialog's initial values when its six lines are not
-// there. A missing file is written afresh; one in the other driver's form is
-// replaced only when the user answers Yes to the question, No leaving it and
-// running nothing; one that is there and does not read is told, naming the
-// line, and kept as it is, and the driver's dialog is not run on it. A file
-// that cannot be written is told.
+// user chose into the configuration file. The radio driver's dialog keeps
+// the file to itself: it is only run, from the dialog's initial values when
+// the file was missing or replaced. A missing file is written afresh. One in
+// the other driver's form, or of this driver's own form with a line that is
+// no valid number or a line missing, is replaced only when the user answers
+// Yes to a question whose default is No, naming why; No keeps it as it is
+// and runs nothing. One that cannot be read at all is only told, kept, and
+// the dialog not run. A file that cannot be written is told. 0 whenever the
+// dialog was not run, and when the file could not be read back after it.
 int ConfigurarEquipoDriver();
