@@ -707,17 +707,26 @@ int NombresPuntosNoLeidosLevantamiento(const char* ruta, std::vector<std::string
         ruta, [](const Lev_t&) {}, [&](std::string_view nombre) { nombres.emplace_back(nombre); });
 }
 
-int MayorNumeroPuntoFicheroLevantamiento(const char* ruta)
+int MayorNumeroPuntoFicheroLevantamiento(const char* ruta, int& mayor)
 {
-    int mayor = 0;
-    RecorrerNombresPuntosLevantamiento(
+    mayor = 0;
+    const int leido = RecorrerNombresPuntosLevantamiento(
         ruta,
         [&](const Lev_t& r) {
             if (r.tipo == LEV_PUNTO)
                 mayor = MayorNumeroConNombre(mayor, r.nombre);
         },
         [&](std::string_view nombre) { mayor = MayorNumeroConNombre(mayor, std::string(nombre).c_str()); });
-    return mayor;
+    if (leido || ruta == nullptr || !ostrel::platform::FileExists(ruta))
+        return 1;
+    // The part read may lack the book's greatest number.
+    mayor = 0;
+    return 0;
+}
+
+void AvisarLibretaSinLeer(const char* ruta)
+{
+    MensajeError(0, 4, 265, ruta);
 }
 
 void RegistroPuntoLevantamiento(Lev_t& r, int numero, double horizontal, double vertical, double distancia,

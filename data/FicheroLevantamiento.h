@@ -129,11 +129,16 @@ int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros);
 // that must not give a name twice counts them with the records read. 0 when
 // the file cannot be read.
 int NombresPuntosNoLeidosLevantamiento(const char* ruta, std::vector<std::string>& nombres);
-// The greatest point number of the field book at `ruta`: among the names of
-// its point readings and of the point lines its readers pass over
-// (NombresPuntosNoLeidosLevantamiento). 0 when none is one or the book is
-// not there; of a book that does not read whole, the part read counts.
-int MayorNumeroPuntoFicheroLevantamiento(const char* ruta);
+// The greatest point number of the field book at `ruta`, into `mayor`:
+// among the names of its point readings and of the point lines its readers
+// pass over (NombresPuntosNoLeidosLevantamiento); 0 when none is one or the
+// book is not there (no readings yet). 1 then; 0, and `mayor` 0, when the
+// book is there but does not read whole: the part read may lack its
+// greatest number.
+int MayorNumeroPuntoFicheroLevantamiento(const char* ruta, int& mayor);
+// Tells the user that the field book at `ruta` could not be read and that no
+// point is stored, since it may hold the point's number.
+void AvisarLibretaSinLeer(const char* ruta);
 // The point reading AnadirPuntoLevantamiento appends, into r.
 void RegistroPuntoLevantamiento(Lev_t& r, int numero, double horizontal, double vertical, double distancia,
                                 double alturaPrisma, const char* codigo);

@@ -679,15 +679,21 @@ int SiguienteNumeroFicheroPuntos(const char* ruta, const char* rutaLibreta)
         });
     if (!leido && ruta != nullptr && ostrel::platform::FileExists(ruta))
         return NUMERO_PUNTO_SIN_LEER;
-    if (rutaLibreta != nullptr && rutaLibreta[0] != '\0')
-        mayor = std::max(mayor, MayorNumeroPuntoFicheroLevantamiento(rutaLibreta));
+    if (rutaLibreta != nullptr && rutaLibreta[0] != '\0') {
+        int mayorLibreta = 0;
+        if (!MayorNumeroPuntoFicheroLevantamiento(rutaLibreta, mayorLibreta))
+            return NUMERO_PUNTO_LIBRETA_SIN_LEER;
+        mayor = std::max(mayor, mayorLibreta);
+    }
     return NumeroPuntoSiguiente(mayor);
 }
 
-int NumeroPuntoGuardable(int numero, const char* ruta)
+int NumeroPuntoGuardable(int numero, const char* ruta, const char* rutaLibreta)
 {
     if (numero == NUMERO_PUNTO_SIN_LEER)
         AvisarFicheroPuntosSinLeer(ruta);
+    else if (numero == NUMERO_PUNTO_LIBRETA_SIN_LEER)
+        AvisarLibretaSinLeer(rutaLibreta);
     else if (numero < 1)
         AvisarSinNumeroPunto(0);
     return numero >= 1 ? 1 : 0;
@@ -695,9 +701,9 @@ int NumeroPuntoGuardable(int numero, const char* ruta)
 
 int NumeroPuntoParaGuardar(int& numero, const char* ruta, const char* rutaLibreta)
 {
-    if (numero == NUMERO_PUNTO_SIN_LEER)
+    if (numero == NUMERO_PUNTO_SIN_LEER || numero == NUMERO_PUNTO_LIBRETA_SIN_LEER)
         numero = SiguienteNumeroFicheroPuntos(ruta, rutaLibreta);
-    return NumeroPuntoGuardable(numero, ruta);
+    return NumeroPuntoGuardable(numero, ruta, rutaLibreta);
 }
 
 int SiguienteNombrePunto(Pun_t& punto, const char* ruta)

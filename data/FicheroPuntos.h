@@ -123,16 +123,19 @@ int BuscarCoordenadasPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n
 // none or is not there; 0 when no number is left; NUMERO_PUNTO_SIN_LEER
 // when the file is there but cannot be read. A screen that also notes its
 // points in the field book at `rutaLibreta` gives it, and the book's point
-// numbers count too (MayorNumeroPuntoFicheroLevantamiento).
+// numbers count too (MayorNumeroPuntoFicheroLevantamiento); a book that is
+// there but does not read whole gives NUMERO_PUNTO_LIBRETA_SIN_LEER, and
+// one that is not there counts for nothing.
 int SiguienteNumeroFicheroPuntos(const char* ruta, const char* rutaLibreta = nullptr);
-// 1 when `numero`, from SiguienteNumeroFicheroPuntos on `ruta`, is a point
-// number to store a point under; otherwise the user is told why no point is
-// stored (no number left, or the file could not be read, naming it) and 0.
-int NumeroPuntoGuardable(int numero, const char* ruta);
+// 1 when `numero`, from SiguienteNumeroFicheroPuntos on `ruta` (and the
+// field book at `rutaLibreta`), is a point number to store a point under;
+// otherwise the user is told why no point is stored (no number left, or the
+// file that could not be read, naming it) and 0.
+int NumeroPuntoGuardable(int numero, const char* ruta, const char* rutaLibreta = nullptr);
 // The same for a screen that holds the next number between the points it
-// stores: a file that could not be read is read again first (with the
-// field book at `rutaLibreta`, when given), so that once the disk answers
-// again the numbering goes on from what the files hold.
+// stores: a file that could not be read (either of them) is read again
+// first, with the field book at `rutaLibreta` when given, so that once the
+// disk answers again the numbering goes on from what the files hold.
 int NumeroPuntoParaGuardar(int& numero, const char* ruta, const char* rutaLibreta = nullptr);
 // A new point for the file at `ruta`: its name the next point number
 // (SiguienteNumeroFicheroPuntos; "1" when the file has none or is not

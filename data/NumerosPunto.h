@@ -12,6 +12,9 @@
 // cannot be read: no number, since one counted on from the part read could
 // be a name the file holds.
 constexpr int NUMERO_PUNTO_SIN_LEER = -1;
+// The same when the field book that numbering also counts is there but
+// cannot be read whole.
+constexpr int NUMERO_PUNTO_LIBRETA_SIN_LEER = -2;
 
 // `mayor`, or the name's point number when it is one and greater.
 int MayorNumeroConNombre(int mayor, const char* nombre);

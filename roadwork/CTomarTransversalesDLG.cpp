@@ -18,6 +18,7 @@
 #include "cad/CPuntoCAD.h"
 #include "calc/ReduccionObservaciones.h"
 #include "calc/Utilidades.h"
+#include "data/FicheroLevantamiento.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/LineasLibreta.h"
@@ -88,13 +89,17 @@ std::string RutaLibreta()
 
 // The next point number of a points file and the project's field book
 // (SiguienteNumeroFicheroPuntos), so that no point of either is numbered
-// again. A points file that cannot be read is told now; it gives no number,
-// and a measurement reads it again before it stores anything.
+// again. A points file or field book that cannot be read is told now; it
+// gives no number, and a measurement reads it again before it stores
+// anything.
 int NumeroInicial(const char* ruta)
 {
-    const int numero = SiguienteNumeroFicheroPuntos(ruta, RutaLibreta().c_str());
+    const std::string libreta = RutaLibreta();
+    const int numero = SiguienteNumeroFicheroPuntos(ruta, libreta.c_str());
     if (numero == NUMERO_PUNTO_SIN_LEER)
         MensajeError(1, 7, 4);
+    else if (numero == NUMERO_PUNTO_LIBRETA_SIN_LEER)
+        AvisarLibretaSinLeer(libreta.c_str());
     return numero;
 }
 
@@ -395,8 +400,8 @@ int CTomarTransversalesDLG::Medir()
         ~Fin() { f = 0; }
     } fin{m_midiendo};
 
-    // Past the last point number, or from a points file that cannot be
-    // read, nothing is measured.
+    // Past the last point number, or from a points file or field book that
+    // cannot be read, nothing is measured.
     if (!NumeroPuntoParaGuardar(m_numero, m_puntos, RutaLibreta().c_str()))
         return 0;
     std::snprintf(m_ultimoPunto.nombre, sizeof m_ultimoPunto.nombre, "%d", m_numero);

@@ -82,7 +82,8 @@ public:
     const Vector<perfilpk_t>& PuntosSeccion() const { return m_puntosSeccion; }
     const char* TextoEstado() const { return m_estado; }
     // The number of the next point measured; 0 when none is left,
-    // NUMERO_PUNTO_SIN_LEER while the points file cannot be read.
+    // NUMERO_PUNTO_SIN_LEER while the points file cannot be read,
+    // NUMERO_PUNTO_LIBRETA_SIN_LEER while the field book cannot.
     int SiguienteNumero() const { return m_numero; }
     const Pun_t& UltimoPunto() const { return m_ultimoPunto; }
 

@@ -254,15 +254,19 @@ void CLeaLeerPtDlg::MostrarEtiquetas()
 int CLeaLeerPtDlg::SiguienteNumeroPunto(int* siguiente)
 {
     // The rule of every screen that numbers its points, read from the files.
-    *siguiente = puntosSinLeer ? NUMERO_PUNTO_SIN_LEER : SiguienteNumeroFicheroPuntos(rutaPuntos, rutaLevantamiento);
+    *siguiente = puntosSinLeer    ? NUMERO_PUNTO_SIN_LEER
+                 : libretaSinLeer ? NUMERO_PUNTO_LIBRETA_SIN_LEER
+                                  : SiguienteNumeroFicheroPuntos(rutaPuntos, rutaLevantamiento);
     if (*siguiente == NUMERO_PUNTO_SIN_LEER)
         puntosSinLeer = 1;
+    else if (*siguiente == NUMERO_PUNTO_LIBRETA_SIN_LEER)
+        libretaSinLeer = 1;
     return *siguiente >= 1 ? 1 : 0;
 }
 
 void CLeaLeerPtDlg::ProponerNumero(int siguiente)
 {
-    if (puntosSinLeer) {
+    if (puntosSinLeer || libretaSinLeer) {
         numero.Empty();
         return;
     }
@@ -815,8 +819,8 @@ void CLeaLeerPtDlg::CargarLevantamiento()
 {
     levantamiento.Vaciar();
     libretaCambiada = 0;
-    libretaEntera.Anotar(LeerFicheroLevantamiento(levantamiento, rutaLevantamiento), rutaLevantamiento,
-                         ContarRegistrosLevantamiento);
+    libretaSinLeer = !libretaEntera.Anotar(LeerFicheroLevantamiento(levantamiento, rutaLevantamiento),
+                                           rutaLevantamiento, ContarRegistrosLevantamiento);
     NombresPuntosNoLeidosLevantamiento(rutaLevantamiento, noLeidosLibreta);
 }
 

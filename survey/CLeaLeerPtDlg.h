@@ -96,7 +96,8 @@ public:
     // The number proposed at opening: after the greatest point number of the
     // points, the field book and the lines of both passed over
     // (SiguienteNumeroFicheroPuntos with the field book). 0, and the answer 0, when none is left;
-    // NUMERO_PUNTO_SIN_LEER, and 0, when the points file could not be read.
+    // NUMERO_PUNTO_SIN_LEER, and 0, when the points file could not be read;
+    // NUMERO_PUNTO_LIBRETA_SIN_LEER, and 0, when the field book could not.
     int SiguienteNumeroPunto(int* numero);
     static void CalcularPerfilCodigo(const Vector<Pun_t>& puntos, Vector<tempLon_t>& perfil, const char* nombre);
     static void AnadirPerfilCodigo(Vector<tempLon_t>& perfil, const Pun_t& punto, double* pk, double* cota);
@@ -196,8 +197,10 @@ protected:
     // Whether the field book and the points in memory hold every record of
     // their files, so that they may be written back when the dialog ends.
     LecturaEntera libretaEntera, puntosEnteros;
-    // 1 when the points file is there but its last read failed.
-    int puntosSinLeer = 0;
+    // 1 when the points file, or the field book, is there but its last read
+    // failed: no number is proposed, since one counted on from the part read
+    // could be taken.
+    int puntosSinLeer = 0, libretaSinLeer = 0;
     // 1 once memory holds what its file does not (a reading an offset
     // replaced, a point a repeated number replaced): every other change is
     // in the file already, so the end writes back only these.

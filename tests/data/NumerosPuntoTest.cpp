@@ -132,47 +132,77 @@ TEST(NumerosPunto, NumbersOnLinesNotReadAndInTheFieldBookAreTaken)
     }
 }
 
-// A points file that is there but cannot be read gives no number: one
-// counted on from the part read could be a name it holds. A screen that
-// holds the number reads the file again before it stores a point, and goes
-// on from the whole file once the disk answers.
+// A points file or field book that is there but cannot be read gives no
+// number: one counted on from the part read could be a name it holds. A
+// screen that holds the number reads the files again before it stores a
+// point, names the one that still cannot be read, and goes on from the whole
+// files once the disk answers.
 TEST(NumerosPunto, AFileThatCannotBeReadGivesNoNumber)
 {
     ostrel::testing::CatalogosDelPrograma catalogos;
     ostrel::testing::MessageBoxRecorder cuadros;
     // Enough points for the half that reads to hold some of them.
-    std::string texto;
-    for (int i = 1; i <= 200; ++i)
-        texto += std::to_string(i) + " 1.000 2.000 3.000 A\n";
-    const std::string ruta = Crear("ilegible.pun", texto);
-    const std::string aviso = FormatearMensaje(0, 4, 264, ruta.c_str());
-    {
-        ostrel::testing::FalloLectura fallo(ruta);
-        EXPECT_EQ(SiguienteNumeroFicheroPuntos(ruta.c_str()), NUMERO_PUNTO_SIN_LEER);
-        const std::string libreta = Crear("ilegible.lea", "S B1 1.500 0.000\nP 300 1.0000 2.0000 3.000 1.500 A\n");
-        EXPECT_EQ(SiguienteNumeroFicheroPuntos(ruta.c_str(), libreta.c_str()), NUMERO_PUNTO_SIN_LEER)
-            << "whatever the field book holds";
-        Pun_t p{};
-        EXPECT_EQ(SiguienteNombrePunto(p, ruta.c_str()), 0);
-        EXPECT_STREQ(p.nombre, "");
-        int numero = NUMERO_PUNTO_SIN_LEER;
-        EXPECT_EQ(NumeroPuntoParaGuardar(numero, ruta.c_str()), 0);
-        EXPECT_EQ(numero, NUMERO_PUNTO_SIN_LEER);
-        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{aviso});
+    std::string doscientos, libretaDoscientos = "S B1 1.500 0.000\n";
+    for (int i = 1; i <= 200; ++i) {
+        doscientos += std::to_string(i) + " 1.000 2.000 3.000 A\n";
+        libretaDoscientos += "P " + std::to_string(i) + " 1.0000 2.0000 3.000 1.500 A\n";
     }
-    cuadros.shown.clear();
-    int numero = NUMERO_PUNTO_SIN_LEER;
-    EXPECT_EQ(NumeroPuntoParaGuardar(numero, ruta.c_str()), 1);
-    EXPECT_EQ(numero, 201);
-    EXPECT_EQ(NumeroPuntoGuardable(0, ruta.c_str()), 0) << "none left";
+    const struct {
+        const char* por;
+        std::string puntos, libreta;
+        bool fallaLibreta;  // else the points file fails
+        int sinLibreta;     // the points file's own number meanwhile
+        int sinLeer;        // with the field book
+        int mensaje;        // COMUN group 4, naming the file that fails
+        int despues;        // with the field book, once the disk answers
+    } casos[] = {
+        {"the points file, whatever the field book holds", doscientos,
+         "S B1 1.500 0.000\nP 300 1.0000 2.0000 3.000 1.500 A\n", false, NUMERO_PUNTO_SIN_LEER,
+         NUMERO_PUNTO_SIN_LEER, 264, 301},
+        {"the field book", "1 1.000 2.000 3.000 A\n", libretaDoscientos, true, 2, NUMERO_PUNTO_LIBRETA_SIN_LEER,
+         265, 201},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        cuadros.shown.clear();
+        const std::string pun = Crear("ilegible.pun", c.puntos), lea = Crear("ilegible.lea", c.libreta);
+        const std::string falla = c.fallaLibreta ? lea : pun;
+        const std::string aviso = FormatearMensaje(0, 4, c.mensaje, falla.c_str());
+        {
+            ostrel::testing::FalloLectura fallo(falla);
+            EXPECT_EQ(SiguienteNumeroFicheroPuntos(pun.c_str()), c.sinLibreta);
+            EXPECT_EQ(SiguienteNumeroFicheroPuntos(pun.c_str(), lea.c_str()), c.sinLeer);
+            int mayor = -5;
+            EXPECT_EQ(MayorNumeroPuntoFicheroLevantamiento(lea.c_str(), mayor), c.fallaLibreta ? 0 : 1);
+            EXPECT_EQ(mayor, c.fallaLibreta ? 0 : 300);
+            Pun_t p{};
+            EXPECT_EQ(SiguienteNombrePunto(p, pun.c_str()), c.sinLibreta >= 1 ? 1 : 0);
+            EXPECT_EQ(p.nombre, c.sinLibreta >= 1 ? std::to_string(c.sinLibreta) : "");
+            int numero = c.sinLeer;
+            EXPECT_EQ(NumeroPuntoParaGuardar(numero, pun.c_str(), lea.c_str()), 0);
+            EXPECT_EQ(numero, c.sinLeer);
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{aviso});
+        }
+        cuadros.shown.clear();
+        int numero = c.sinLeer;
+        EXPECT_EQ(NumeroPuntoParaGuardar(numero, pun.c_str(), lea.c_str()), 1);
+        EXPECT_EQ(numero, c.despues);
+        EXPECT_TRUE(cuadros.Texts().empty());
+        EXPECT_EQ(Contenido(pun), c.puntos);
+        EXPECT_EQ(Contenido(lea), c.libreta);
+        const ostrel::testing::MessageBoxPicture cuadro = ostrel::testing::DrawMessageBox(
+            FormatearMensaje(0, 4, c.mensaje,
+                             c.fallaLibreta ? "/media/tarjeta/obras/Carretera N-340/libreta.lea"
+                                            : "/media/tarjeta/obras/Carretera N-340/puntos.pun"),
+            "Ostrel", MB_OK | MB_ICONHAND,
+            ostrel::testing::ScreensFolder() +
+                (c.fallaLibreta ? "libreta_sin_leer_aviso.png" : "puntos_sin_leer_aviso.png"),
+            2);
+        EXPECT_TRUE(cuadro.saved);
+        EXPECT_FALSE(cuadro.textCut);
+    }
+    EXPECT_EQ(NumeroPuntoGuardable(0, Fichero("ilegible.pun").c_str()), 0) << "none left";
     EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(0, 4, 263, NUMERO_PUNTO_MAXIMO)});
-    EXPECT_EQ(Contenido(ruta), texto);
-    const ostrel::testing::MessageBoxPicture cuadro =
-        ostrel::testing::DrawMessageBox(FormatearMensaje(0, 4, 264, "/media/tarjeta/obras/Carretera N-340/puntos.pun"),
-                                        "Ostrel", MB_OK | MB_ICONHAND,
-                                        ostrel::testing::ScreensFolder() + "puntos_sin_leer_aviso.png", 2);
-    EXPECT_TRUE(cuadro.saved);
-    EXPECT_FALSE(cuadro.textCut);
 }
 
 TEST(NumerosPunto, NextNumberOfAFieldBook)

@@ -22,9 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
     LeerFicheroLevantamiento(registros, libreta.c_str());
     if (MayorNumeroPuntoLevantamiento(registros) < 0)
         std::abort();
-    // The book's point lines that do not read count too, never fewer.
-    const int mayorLibreta = MayorNumeroPuntoFicheroLevantamiento(libreta.c_str());
-    if (mayorLibreta < MayorNumeroPuntoLevantamiento(registros))
+    // The book's point lines that do not read count too, never fewer; a
+    // book on a disk that answers reads whole, whatever it holds.
+    int mayorLibreta = 0;
+    if (!MayorNumeroPuntoFicheroLevantamiento(libreta.c_str(), mayorLibreta) ||
+        mayorLibreta < MayorNumeroPuntoLevantamiento(registros))
         std::abort();
     const int solo = SiguienteNumeroFicheroPuntos(puntos.c_str());
     const int conLibreta = SiguienteNumeroFicheroPuntos(puntos.c_str(), libreta.c_str());

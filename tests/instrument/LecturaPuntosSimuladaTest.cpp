@@ -238,35 +238,63 @@ TEST_F(LecturaPuntosSimulada, PastTheLastPointNumberTheCrewTypesTheNumber)
     EXPECT_FALSE(cuadro.textCut);
 }
 
-// A points file that cannot be read when the readings open may hold any
-// number: none is proposed (the opening names the file), so only a number
-// the crew types is recorded, and after it none is proposed either.
-TEST_F(LecturaPuntosSimulada, FromAPointsFileThatCannotBeReadNoNumberIsProposed)
+// A points file or field book that cannot be read when the readings open
+// may hold any number: none is proposed (the opening names the file), so
+// only a number the crew types is recorded, and after it none is proposed
+// either. The menu's check already refuses a field book whose last set-up
+// cannot be read; here the book fails only after it, so the dialog opens
+// as the menu opens it once the check has passed.
+TEST_F(LecturaPuntosSimulada, FromAPointsFileOrFieldBookThatCannotBeReadNoNumberIsProposed)
 {
-    ProyectoOrientacion proyecto;
-    std::string puntosAntes;
-    for (int i = 1; i <= 60; ++i)
-        puntosAntes += std::to_string(i) + " 445130.000 4480220.000 652.500 BORDE\n";
-    PuntosDelProyecto(proyecto, puntosAntes);
-    auto fallo = std::make_unique<FalloLectura>(proyecto.puntos);
-    dialogos.SetTimeout(30000);
-    dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
-        fallo.reset();  // the disk answers again; what was read stays as read
-        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "");
-        d.SetText(IDC_CSC_CODIGOS, "ARBOL");
-        Apuntar(3);
-        d.Click(IDC_LP_MEDIR);
-        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes) << "no number, nothing recorded";
-        d.SetText(IDC_LP_NUMERO, "70");
-        d.Click(IDC_LP_MEDIR);
-        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "") << "none proposed after it";
-        AceptarTitulo(d);
-    });
-    LeerPuntos();
-    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearMensaje(2, 8, 113, proyecto.puntos.c_str()),
-                                                         "Debe introducir un valor"}));
-    EXPECT_EQ(proyecto.LineasNuevasLibreta(), LineaLibreta(70, PRISMAS[3], "ARBOL"));
-    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes + LineaPuntos(70, PRISMAS[3], "ARBOL"));
+    std::string sesenta, libretaSesenta;
+    for (int i = 1; i <= 60; ++i) {
+        sesenta += std::to_string(i) + " 445130.000 4480220.000 652.500 BORDE\n";
+        libretaSesenta += "P " + std::to_string(i) + " 120.5521 98.4410 35.120 1.800 BORDE\n";
+    }
+    const struct {
+        const char* por;
+        std::string puntos, masLibreta;
+        bool fallaLibreta;  // else the points file fails
+    } casos[] = {
+        {"the points file", sesenta, "", false},
+        {"the field book", "1 445130.000 4480220.000 652.500 BORDE\n", libretaSesenta, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        cuadros.shown.clear();
+        ProyectoOrientacion proyecto;
+        PuntosDelProyecto(proyecto, c.puntos);
+        platform::ReplaceFileContents(proyecto.libreta, proyecto.Libreta() + c.masLibreta);
+        const std::string libretaAntes = proyecto.Libreta();
+        const std::string falla = c.fallaLibreta ? proyecto.libreta : proyecto.puntos;
+        auto fallo = std::make_unique<FalloLectura>(falla);
+        dialogos.SetTimeout(30000);
+        dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+            fallo.reset();  // the disk answers again; what was read stays as read
+            EXPECT_EQ(d.Text(IDC_LP_NUMERO), "");
+            d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+            Apuntar(3);
+            d.Click(IDC_LP_MEDIR);
+            EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), c.puntos) << "no number, nothing recorded";
+            EXPECT_EQ(proyecto.Libreta(), libretaAntes);
+            d.SetText(IDC_LP_NUMERO, "70");
+            d.Click(IDC_LP_MEDIR);
+            EXPECT_EQ(d.Text(IDC_LP_NUMERO), "") << "none proposed after it";
+            AceptarTitulo(d);
+        });
+        if (c.fallaLibreta) {
+            CLeaLeerPtDlg lectura;
+            std::snprintf(lectura.rutaLevantamiento, sizeof lectura.rutaLevantamiento, "%s", proyecto.libreta.c_str());
+            lectura.DoModal();
+        } else {
+            LeerPuntos();
+        }
+        fallo.reset();
+        EXPECT_EQ(cuadros.Texts(),
+                  (std::vector<std::string>{FormatearMensaje(2, 8, 113, falla.c_str()), "Debe introducir un valor"}));
+        EXPECT_EQ(proyecto.Libreta(), libretaAntes + LineaLibreta(70, PRISMAS[3], "ARBOL"));
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), c.puntos + LineaPuntos(70, PRISMAS[3], "ARBOL"));
+    }
 }
 
 // A code so long that the reading's lines would pass what a reader takes:

@@ -463,45 +463,65 @@ TEST_F(TomaTransversalesSimulada, NoPointIsMeasuredPastTheLastPointNumber)
     EXPECT_EQ(ProyectoPrueba::Leer(demo + "demo.lea"), libreta);
 }
 
-// A points file that cannot be read when the survey starts is told, and it
-// gives no number: one counted on from the part read could be a name it
-// holds. While it still cannot be read nothing is measured and the file is
-// named; the points file, the field book and the section keep what they
-// had. Once it reads, the point goes after its greatest number.
-TEST_F(TomaTransversalesSimulada, NoPointIsMeasuredWhileThePointsFileCannotBeRead)
+// A points file or field book that cannot be read when the survey starts is
+// told, and it gives no number: one counted on from the part read could be
+// a name it holds. While it still cannot be read nothing is measured and the
+// file is named; the points file, the field book and the section keep what
+// they had. Once it reads, the point goes after its greatest number.
+TEST_F(TomaTransversalesSimulada, NoPointIsMeasuredWhileThePointsFileOrFieldBookCannotBeRead)
 {
-    const std::string pun = demo + "demo.pun";
-    const std::string puntos = ProyectoPrueba::Leer(pun), libreta = ProyectoPrueba::Leer(demo + "demo.lea");
+    const std::string pun = demo + "demo.pun", lea = demo + "demo.lea";
+    const std::string puntos = ProyectoPrueba::Leer(pun), libreta = ProyectoPrueba::Leer(lea);
+    const struct {
+        const char* por;
+        std::string falla;
+        int sinLeer;
+        std::string alEmpezar, alMedir;
+    } casos[] = {
+        {"the points file", pun, NUMERO_PUNTO_SIN_LEER, LeeMensaje(1, 7, 4), FormatearMensaje(0, 4, 264, pun.c_str())},
+        {"the field book", lea, NUMERO_PUNTO_LIBRETA_SIN_LEER, FormatearMensaje(0, 4, 265, lea.c_str()),
+         FormatearMensaje(0, 4, 265, lea.c_str())},
+    };
     dialogos.SetTimeout(60000);
-    CTomarTransversalesDLG dlg;
-    {
-        FalloLectura fallo(pun);
-        ASSERT_NO_FATAL_FAILURE(PrepararToma(dlg, demo + "toma.tra", {20.0}));
-    }
-    EXPECT_EQ(dlg.SiguienteNumero(), NUMERO_PUNTO_SIN_LEER);
-    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(1, 7, 4)});
-    cuadros.shown.clear();
-    dialogos.Expect(IDD_TOMAR_TRANSVERSALES, [&](DialogDriver& d) {
-        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 20000));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        platform::ReplaceFileContents(pun, puntos);
+        platform::ReplaceFileContents(lea, libreta);
+        platform::ReplaceFileContents(demo + "toma.tra", "");
+        cuadros.shown.clear();
+        CTomarTransversalesDLG dlg;
         {
-            FalloLectura fallo(pun);
-            Medir(d, 0, false);
+            FalloLectura fallo(c.falla);
+            ASSERT_NO_FATAL_FAILURE(PrepararToma(dlg, demo + "toma.tra", {20.0}));
         }
-        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(0, 4, 264, pun.c_str())});
-        EXPECT_EQ(ProyectoPrueba::Leer(pun), puntos);
-        EXPECT_EQ(ProyectoPrueba::Leer(demo + "demo.lea"), libreta);
-        EXPECT_EQ(dlg.PuntosSeccion().NumElementos(), 0);
-        Apuntar(0);
-        Pulsar(d, BMP_TT_MEDIR);
-        EXPECT_TRUE(d.WaitUntil([&] { return dlg.SiguienteNumero() == 23; }, 20000));
-        EXPECT_STREQ(dlg.UltimoPunto().nombre, "22");
-        AceptarTitulo(d);
-    });
-    dlg.DoModal();
-    EXPECT_EQ(cuadros.Texts().size(), 1u);
-    const std::string ahora = ProyectoPrueba::Leer(pun);
-    ASSERT_EQ(ahora.substr(0, puntos.size()), puntos);
-    EXPECT_EQ(ahora.substr(puntos.size(), 3), "22 ");
+        EXPECT_EQ(dlg.SiguienteNumero(), c.sinLeer);
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.alEmpezar});
+        cuadros.shown.clear();
+        dialogos.Expect(IDD_TOMAR_TRANSVERSALES, [&](DialogDriver& d) {
+            ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 20000));
+            {
+                FalloLectura fallo(c.falla);
+                Medir(d, 0, false);
+            }
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.alMedir});
+            EXPECT_EQ(ProyectoPrueba::Leer(pun), puntos);
+            EXPECT_EQ(ProyectoPrueba::Leer(lea), libreta);
+            EXPECT_EQ(dlg.PuntosSeccion().NumElementos(), 0);
+            Apuntar(0);
+            Pulsar(d, BMP_TT_MEDIR);
+            EXPECT_TRUE(d.WaitUntil([&] { return dlg.SiguienteNumero() == 23; }, 20000));
+            EXPECT_STREQ(dlg.UltimoPunto().nombre, "22");
+            AceptarTitulo(d);
+        });
+        dlg.DoModal();
+        EXPECT_EQ(cuadros.Texts().size(), 1u);
+        const std::string ahora = ProyectoPrueba::Leer(pun);
+        ASSERT_EQ(ahora.substr(0, puntos.size()), puntos);
+        EXPECT_EQ(ahora.substr(puntos.size(), 3), "22 ");
+        const std::string libretaAhora = ProyectoPrueba::Leer(lea);
+        ASSERT_EQ(libretaAhora.substr(0, libreta.size()), libreta);
+        EXPECT_EQ(libretaAhora.substr(libreta.size(), 5), "P 22 ");
+    }
 }
 
 // Points the survey's readers pass over still hold their numbers: one on a
