@@ -1,8 +1,8 @@
 #include "calc/TransformacionCoords.h"
 
-#include <climits>
 #include <cmath>
-#include <cstdlib>
+
+#include "data/NumerosPunto.h"
 
 int TransCoords3D::NumParesActivos()
 {
@@ -50,14 +50,10 @@ int TransCoords2D::NumParesActivos()
 
 int TransCoords2D::SiguienteNumero() const
 {
-    long mayor = 0;
-    for (int i = 0; i < NumElementos(); i++) {
-        const long n = std::strtol((*this)[i].nombre, nullptr, 10);
-        if (n > mayor)
-            mayor = n;
-    }
-    // A name beyond the integers gives the largest number there is.
-    return mayor >= INT_MAX ? INT_MAX : static_cast<int>(mayor) + 1;
+    int mayor = 0;
+    for (int i = 0; i < NumElementos(); i++)
+        mayor = MayorNumeroConNombre(mayor, (*this)[i].nombre);
+    return NumeroPuntoSiguiente(mayor);
 }
 
 int TransCoords2D::Activo(int i)

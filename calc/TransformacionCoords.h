@@ -49,7 +49,9 @@ public:
     int NumParesActivos() override;
 
     int NumPares() const { return NumElementos(); }
-    // One more than the largest number a pair name starts with, at least 1.
+    // The point number after the greatest a pair is named with, by the rule
+    // of every numbering (NumerosPunto.h): 1 when none is; 0 when no number
+    // is left.
     int SiguienteNumero() const;
     int Activo(int i);
     void FijarActivo(int i, int valor);

@@ -5,7 +5,6 @@
 // Gauss-Newton on numerical derivatives about the centroids).
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 #include <string>
 #include <type_traits>
@@ -163,19 +162,34 @@ TEST(Afin, AjusteYCasosLimite)
     EXPECT_EQ(dos.CalcularParametros(), 0);
 }
 
+// The next number of the pairs follows the one rule of point numbers: a
+// name counts only when the whole of it is one, and after the last point
+// number there is none (0).
 TEST(TransCoords2D, NumerosYActivos)
 {
+    const struct {
+        std::vector<const char*> nombres;
+        int siguiente;
+        const char* por;
+    } casos[] = {
+        {{}, 1, "no pairs"},
+        {{"3", "12", "A7"}, 13, "the greatest number plus one"},
+        {{"A7"}, 1, "no name is a number"},
+        {{"A7", "99999999999999999999"}, 1, "a name past the range is no number"},
+        {{"12abc", "5"}, 6, "12abc only starts with digits"},
+        {{"2147483645"}, 2147483646, "the last point number is still left"},
+        {{"3", "2147483646"}, 0, "none after the last point number"},
+    };
+    for (const auto& c : casos) {
+        Afin pares;
+        for (const char* n : c.nombres)
+            pares.Anadir(TransCoord2D(n, {}, {}));
+        EXPECT_EQ(pares.SiguienteNumero(), c.siguiente) << c.por;
+    }
+
     Afin f;
-    EXPECT_EQ(f.SiguienteNumero(), 1);
     for (const char* n : {"3", "12", "A7"})
         f.Anadir(TransCoord2D(n, {}, {}));
-    EXPECT_EQ(f.SiguienteNumero(), 13);
-    Afin letras;
-    letras.Anadir(TransCoord2D("A7", {}, {}));
-    EXPECT_EQ(letras.SiguienteNumero(), 1);
-    letras.Anadir(TransCoord2D("99999999999999999999", {}, {}));
-    EXPECT_EQ(letras.SiguienteNumero(), INT_MAX) << "no overflow past the largest number";
-
     EXPECT_EQ(f.NumPares(), 3);
     f.FijarActivo(1, 0);
     EXPECT_EQ(f.Activo(1), 0);
