@@ -375,8 +375,6 @@ void TomaGraficaEje::RecuperarEstadoPerfil()
 
 int TomaGraficaEje::SiguienteNumeroPunto()
 {
-    puntos.Reiniciar();
-    LeerFicheroPuntos(puntos, rutaPuntos);
     siguienteNumero = SiguienteNumeroFicheroPuntos(rutaPuntos);
     return siguienteNumero;
 }
